@@ -1,6 +1,6 @@
 .PHONY: test bench format clean
 
-test: build-linux
+test: setup-sandbox setup-ardour build-linux
 	ctest --test-dir build/linux --output-on-failure -j $(shell nproc)
 
 bench: build-linux

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs and fetches whatever the named groups still lack, on Debian 12 or 13.
 #
-#   scripts/setup.sh linux|windows|test|wine|format|fuzz|artwork ...
+#   scripts/setup.sh linux|windows|sandbox|ardour|wine|format|fuzz|artwork ...
 set -euo pipefail
 . "$(dirname "$0")/debian.sh"
 
@@ -49,6 +49,14 @@ setup_linux() {
     install_packages zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core \
         libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev \
         libsndfile1-dev libbenchmark-dev
+}
+
+setup_sandbox() {
+    install_packages xvfb x11-utils xdotool
+}
+
+setup_ardour() {
+    install_packages ardour
 }
 
 setup_format() {

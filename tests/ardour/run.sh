@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Usage: run.sh PLUGIN CHECKER, inside the sandbox.
+# Our own host shares the plug-in's VST2 declarations, so only a foreign host can show a mistake in them.
+set -euo pipefail
+
+plugin=$1 checker=$2 here=$(dirname "$0")
+ardour=$(basename /usr/lib/ardour[0-9]*)
+project=$HOME/project
+
+unset DISPLAY
+export LXVST_PATH=$(dirname "$plugin") LV2_PATH=$HOME/none LADSPA_PATH=$HOME/none VST3_PATH=$HOME/none
+install -D "$here/signal.lua" "$HOME/.config/$ardour/scripts/signal.lua"
+
+# expect TEXT COMMAND...: Ardour's tools report most failures only in what they print.
+expect() {
+    local output
+    output=$("${@:2}" 2>&1) && grep -F "$1" <<< "$output" && return
+    printf '%s\n\nExpected: %s\n' "$output" "$1"
+    exit 1
+}
+
+expect "Found Plugin: 'f3vK' Fennrow KV-3" \
+    env LD_LIBRARY_PATH="/usr/lib/$ardour" "/usr/lib/$ardour/ardour-vst-scanner" -f "$plugin"
+
+for action in create reopen; do
+    expect "Fennrow KV-3 by Quillane Audio, latency 32: 1 1 0 1 1 0 0.111329 0.285221" \
+        "$ardour-lua" "$here/project.lua" "$action" "$project"
+done
+
+# An export needs a range, which Lua cannot add.
+range='<Location id="9999" name="session" start="0" end="72000" flags="IsSessionRange" locked="0" cue="0"/>'
+
+for snapshot in dry wet; do
+    sed -i "s|<Locations/>|<Locations>$range</Locations>|" "$project/$snapshot.ardour"
+    "$ardour-export" -b float -o "$HOME/$snapshot.wav" "$project" "$snapshot"
+done
+
+"$checker" "$plugin" "$HOME/dry.wav" "$HOME/wet.wav"
