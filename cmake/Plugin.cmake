@@ -4,7 +4,7 @@ add_library(kv3_vst2 INTERFACE)
 target_include_directories(kv3_vst2 INTERFACE platform/vst2)
 
 add_library(kv3_entry OBJECT processor/PluginEntry.cpp)
-target_link_libraries(kv3_entry PUBLIC kv3_processor)
+target_link_libraries(kv3_entry PUBLIC kv3_editor)
 kv3_warnings(kv3_entry)
 
 add_library(plugin MODULE ${juce_modules_dir}/juce_audio_plugin_client/juce_audio_plugin_client_VST2.cpp)

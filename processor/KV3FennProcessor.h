@@ -17,6 +17,8 @@ class KV3FennProcessor final : public BaseProcessor
 public:
     KV3FennProcessor();
 
+    juce::AudioProcessorEditor* createEditor() override;
+
     // What the controls display, and what a typed text means. Any thread may call these.
     static juce::String gainStringFromValue (float value, int maximumLength);
     static juce::String ratioStringFromValue (float value, int maximumLength);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace QLA
+{
+
+/** Makes a part of the panel's picture clickable. */
+class TransparentButton : public juce::Button
+{
+public:
+    TransparentButton() : Button ("TransparentButton") {}
+
+    void paintButton (juce::Graphics&, bool, bool) override {}
+};
+
+} // namespace QLA
