@@ -1,8 +1,8 @@
 #include "About.h"
 
+#include "EmbeddedFont.h"
 #include "Filmstrip.h"
 #include "Product.h"
-#include "Resources.h"
 
 #include <cmath>
 
@@ -19,8 +19,7 @@ About::About() : Component ("About"), versionText (juce::String ("VERSION ") + P
 
     // Measuring in a larger size than is drawn leaves room for the label's own margins.
     constexpr float textHeight = 14.0f, measuringHeight = 16.0f;
-    const auto fontFile = findResource ("source_sans_pro_otf");
-    const juce::FontOptions font (juce::Typeface::createSystemTypefaceFor (fontFile.data, fontFile.size));
+    const auto font = loadEmbeddedFont();
     const auto width =
         juce::GlyphArrangement::getStringBounds (font.withHeight (measuringHeight), versionText).getWidth();
 

@@ -40,6 +40,9 @@ BaseEditor::BaseEditor (BaseProcessor& owner) : AudioProcessorEditor (owner), ba
     about.toBack();
 
     addAndMakeVisible (presetManager);
+
+    // On Linux, JUCE believes that a button held while the last editor closed is still down, until it looks again.
+    juce::ModifierKeys::getCurrentModifiersRealtime();
 }
 
 BaseEditor::~BaseEditor()
@@ -55,9 +58,15 @@ BaseEditor::~BaseEditor()
                 parameter->endChangeGesture();
 }
 
+void BaseEditor::mouseDown (const juce::MouseEvent&)
+{
+    hasBeenPressed = true;
+}
+
 void BaseEditor::mouseUp (const juce::MouseEvent& e)
 {
-    if (e.mods.isRightButtonDown())
+    // If the last editor was closed with a button held, JUCE hands the release to this one.
+    if (hasBeenPressed && e.mods.isRightButtonDown())
         menu.show();
 }
 

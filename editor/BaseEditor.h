@@ -25,6 +25,7 @@ public:
     explicit BaseEditor (BaseProcessor&);
     ~BaseEditor() override;
 
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -63,6 +64,8 @@ private:
 
     template <typename Widget, typename Attachment>
     void addControl (std::unique_ptr<Widget>, ParameterIndex, juce::OwnedArray<Widget>&, juce::OwnedArray<Attachment>&);
+
+    bool hasBeenPressed = false;
 };
 
 } // namespace QLA

@@ -17,6 +17,7 @@ private:
     void onPresetSelected();
 
     BaseProcessor& processor;
+    const std::unique_ptr<juce::LookAndFeel> look; // has to outlive the box
     juce::ComboBox comboBox;
 };
 
