@@ -12,6 +12,10 @@ if(NOT juce_version)
     message(FATAL_ERROR "${KV3_JUCE_DIR} is not JUCE 8.0.6. Run make, or pass -DKV3_JUCE_DIR=<your JUCE tree>.")
 endif()
 
+if(MINGW)
+    include(${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake)
+endif()
+
 add_library(kv3_juce STATIC)
 
 # The slowest come first, so that the cores finish together.
@@ -27,7 +31,11 @@ target_sources(kv3_juce PRIVATE
 target_include_directories(kv3_juce SYSTEM PUBLIC ${juce_modules_dir})
 target_compile_definitions(kv3_juce PUBLIC
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1 JUCE_STANDALONE_APPLICATION=0 JUCE_WEB_BROWSER=0 JUCE_USE_CURL=0
-    $<$<OR:$<CONFIG:Debug>,$<BOOL:${KV3_SANITIZERS}>>:DEBUG=1 _DEBUG=1>)
+    $<$<CONFIG:Debug>:DEBUG=1 _DEBUG=1>)
+
+if(KV3_SANITIZERS)
+    target_compile_definitions(kv3_juce PUBLIC DEBUG=1 _DEBUG=1)
+endif()
 
 if(NOT MSVC)
     # Debian's JUCE comes without its copies of these libraries.
@@ -37,7 +45,14 @@ if(NOT MSVC)
     target_compile_options(kv3_juce PRIVATE -w $<$<CONFIG:Release>:-O2>)
 endif()
 
-if(NOT WIN32)
+if(KV3_SANITIZERS MATCHES fuzzer)
+    # JUCE's number parsers overflow on absurdly long digit strings. That gives a wrong number, and no more.
+    target_compile_options(kv3_juce PUBLIC -fno-sanitize=signed-integer-overflow)
+endif()
+
+if(MINGW)
+    target_link_libraries(kv3_juce PUBLIC kv3_mingw)
+elseif(NOT WIN32)
     find_package(PkgConfig REQUIRED)
     find_package(Threads REQUIRED)
     pkg_check_modules(juce_system REQUIRED IMPORTED_TARGET freetype2 fontconfig libpng libjpeg zlib)

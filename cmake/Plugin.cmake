@@ -31,6 +31,11 @@ if(NOT MSVC)
     target_link_options(plugin PRIVATE $<$<CONFIG:Release>:-s>)
 endif()
 
-if(NOT WIN32)
+if(WIN32)
+    enable_language(RC)
+    configure_file(platform/windows/Plugin.rc.in Plugin.rc @ONLY)
+    target_sources(plugin PRIVATE ${PROJECT_BINARY_DIR}/Plugin.rc)
+    target_link_options(plugin PRIVATE $<$<BOOL:${MSVC}>:/MANIFEST:NO>) # ours is among the resources
+else()
     target_link_options(plugin PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/platform/exports.map)
 endif()

@@ -3,6 +3,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 downloads=$root/.downloads
+own_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 fail() {
     echo "set-up: $*" >&2
@@ -15,9 +16,7 @@ as_root() {
 
 # The mirror that this machine takes its own release from.
 debian_mirror() {
-    local codename
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' "Codename: $codename" | sed -n 1p
+    apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' "Codename: $own_release" | sed -n 1p
 }
 
 # use_archive TYPE RELEASE ARCHITECTURE: points private_apt at one release; TYPE is deb or deb-src.

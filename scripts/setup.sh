@@ -39,6 +39,48 @@ fetch_juce() {
     rm juce_*
 }
 
+# Debian has no MinGW build of libpng, so the DLLs compile it in, with Debian's security patches.
+fetch_libpng() {
+    use_archive deb-src bookworm amd64
+    private_apt source libpng1.6 > /dev/null
+    mv libpng1.6-*/* .
+    rm -rf libpng1.6[-_]*
+}
+
+# Many kernels for virtual machines cannot run 32-bit code, and on those the wine32 package breaks the 64-bit Wine too.
+# So it is unpacked into a root of its own and runs in an emulator: Debian 13's, as the one in Debian 12 is too old.
+fetch_wine32() {
+    use_archive deb "$own_release" i386
+    private_apt clean
+    private_apt install --download-only --no-install-recommends wine32 libfreetype6 libfontconfig1 > /dev/null
+
+    for package in "$apt_state"/cache/archives/*.deb; do
+        dpkg-deb --extract "$package" .
+    done
+
+    private_apt clean
+    use_archive deb trixie amd64
+    private_apt download qemu-user
+    dpkg-deb --fsys-tarfile qemu-user_*.deb | tar --extract --no-same-owner ./usr/bin/qemu-i386
+    rm qemu-user_*.deb
+
+    # What installing would have done: the shared data, and a zlib that is marked as Wine's own.
+    local zlib=/usr/i686-w64-mingw32/lib/zlib1.dll
+    cp -R /usr/share/wine usr/share/
+    { head -c 64 $zlib; printf 'Wine builtin DLL'; head -c 16 /dev/zero; tail -c +97 $zlib; } \
+        > usr/lib/i386-linux-gnu/wine/i386-windows/zlib1.dll
+
+    # Wine starts each of its processes through this name.
+    mv usr/lib/wine/wine usr/lib/wine/wine.real
+    cat > usr/lib/wine/wine << 'END'
+#!/bin/sh
+root=${0%/usr/lib/wine/wine}
+libraries=$root/lib/i386-linux-gnu:$root/usr/lib/i386-linux-gnu
+exec "$root/usr/bin/qemu-i386" -L "$root" -E LD_LIBRARY_PATH="$libraries" -0 "$0" "$0.real" "$@"
+END
+    chmod +x usr/lib/wine/wine
+}
+
 setup_common() {
     install_packages g++ make cmake ninja-build pkg-config xz-utils debian-archive-keyring libeigen3-dev googletest
     fetch_once juce-8.0.6 fetch_juce
@@ -51,6 +93,18 @@ setup_linux() {
         libsndfile1-dev libbenchmark-dev
 }
 
+setup_windows() {
+    setup_common
+    install_packages g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev patch dpkg-dev
+    fetch_once libpng fetch_libpng
+}
+
+setup_wine() {
+    setup_sandbox
+    install_packages wine wine64 ttf-bitstream-vera
+    fetch_once wine32 fetch_wine32
+}
+
 setup_sandbox() {
     install_packages xvfb x11-utils xdotool
 }
@@ -61,6 +115,15 @@ setup_ardour() {
 
 setup_format() {
     install_packages clang-format git
+}
+
+setup_fuzz() {
+    setup_linux
+    install_packages clang libclang-rt-dev
+}
+
+setup_artwork() {
+    install_packages python3 python3-numpy python3-pil pngquant
 }
 
 for group; do

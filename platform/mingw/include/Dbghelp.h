@@ -1,0 +1,2 @@
+// JUCE spells this header with a capital, which matters on a Linux file system.
+#include <dbghelp.h>
