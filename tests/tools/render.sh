@@ -21,6 +21,6 @@ for mistake in "--in missing.wav" "--in text.wav" "--in result.wav" "--program S
     fi
 
     cat error.txt
-    [ "$(wc -l < error.txt)" = 1 ]
+    [ "$(grep -cv '^JUCE v' error.txt)" = 1 ] # with its assertions on, JUCE announces itself
     cmp result.wav earlier.wav
 done
