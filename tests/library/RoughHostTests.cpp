@@ -24,7 +24,17 @@ public:
         thread.join();
     }
 
-    std::atomic<int> numBlocks { 0 };
+    /** Returns once audio is running, which it then does for a limited number of blocks. Without that limit, a slow
+        machine would never be done with repainting what the blocks change.
+    */
+    void playOn()
+    {
+        const int start = numBlocks;
+        lastBlock = start + 100;
+
+        while (numBlocks < start + 2)
+            std::this_thread::yield();
+    }
 
 private:
     int below (int limit) { return static_cast<int> (random() % limit); }
@@ -56,8 +66,11 @@ private:
 
     void play()
     {
-        for (; playing; ++numBlocks)
+        for (; playing; std::this_thread::yield())
         {
+            if (numBlocks >= lastBlock)
+                continue;
+
             if (below (40) == 0)
                 prepare();
 
@@ -68,7 +81,7 @@ private:
                 plugin.setParameter (below (numHostParameters), below (3) / 2.0f);
 
             isDouble ? playBlock<double>() : playBlock<float>();
-            std::this_thread::yield();
+            ++numBlocks;
         }
     }
 
@@ -76,6 +89,7 @@ private:
     std::mt19937 random;
     int blockSize = 0;
     bool isDouble = false;
+    std::atomic<int> numBlocks { 0 }, lastBlock { 0 };
     std::atomic<bool> playing { true };
     std::thread thread;
 };
@@ -95,6 +109,9 @@ TEST (RoughHost, FiniteInputStaysFiniteWhateverElseHappens)
         const auto which = random() % 2;
         auto& plugin = plugins[which];
         const auto index = static_cast<int> (random() % numHostParameters);
+
+        for (auto& player : players)
+            player.playOn();
 
         switch (random() % 10)
         {
@@ -117,10 +134,6 @@ TEST (RoughHost, FiniteInputStaysFiniteWhateverElseHappens)
                 plugin.setParameter (index, (random() % 101) / 100.0f);
                 break;
         }
-
-        // However the threads are scheduled, no step goes by without audio.
-        for (const auto target = players[which].numBlocks + 5; players[which].numBlocks < target;)
-            std::this_thread::yield();
 
         if (isOpen[which])
             plugin.runEditor ({});
