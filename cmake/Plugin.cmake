@@ -7,7 +7,7 @@ add_library(kv3_entry OBJECT processor/PluginEntry.cpp)
 target_link_libraries(kv3_entry PUBLIC kv3_editor)
 kv3_warnings(kv3_entry)
 
-add_library(plugin MODULE ${juce_modules_dir}/juce_audio_plugin_client/juce_audio_plugin_client_VST2.cpp)
+add_library(plugin MODULE processor/Vst2Wrapper.cpp)
 target_link_libraries(plugin PRIVATE kv3_entry kv3_vst2)
 target_compile_definitions(plugin PRIVATE
     JucePlugin_Build_VST=1

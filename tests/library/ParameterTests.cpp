@@ -69,6 +69,13 @@ TEST_F (Parameters, ReadTypedTextsAndTheirOwn)
     }
 }
 
+TEST_F (Parameters, ReadATypedTextThatIsNotUtf8)
+{
+    auto text = "10 \xe0 peu pr\xe8s" + std::string (1000, '.'); // in Windows' western code page
+    plugin.dispatch (effString2Parameter, gainParameter, 0, text.data());
+    EXPECT_EQ (plugin.getParameter (gainParameter), 0.75f);
+}
+
 TEST_F (Parameters, KeepTheirLastGoodValueWhenTheHostSendsNan)
 {
     plugin.prepare (48000.0, 512);
