@@ -1,5 +1,5 @@
 # Compiles JUCE's modules once, as kv3_juce, for the plug-in and the tests alike. JUCE's own CMake API stays out of it:
-# it first builds a helper program, which takes as long again and knows nothing of MinGW.
+# it first builds a tool of its own, which takes as long again and knows nothing of MinGW.
 
 set(KV3_JUCE_DIR ${PROJECT_SOURCE_DIR}/.downloads/juce-8.0.6 CACHE PATH "A JUCE 8.0.6 tree. It is never changed.")
 set(juce_modules_dir ${KV3_JUCE_DIR}/modules)
