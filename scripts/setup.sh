@@ -64,8 +64,9 @@ fetch_wine32() {
     dpkg-deb --fsys-tarfile qemu-user_*.deb | tar --extract --no-same-owner ./usr/bin/qemu-i386
     rm qemu-user_*.deb
 
-    # What installing would have done: the shared data, and a zlib that is marked as Wine's own.
+    # What installing would have done: Debian 13's /lib, the shared data, and a zlib that is marked as Wine's own.
     local zlib=/usr/i686-w64-mingw32/lib/zlib1.dll
+    [ -d lib ] || ln -s usr/lib lib
     cp -R /usr/share/wine usr/share/
     { head -c 64 $zlib; printf 'Wine builtin DLL'; head -c 16 /dev/zero; tail -c +97 $zlib; } \
         > usr/lib/i386-linux-gnu/wine/i386-windows/zlib1.dll
