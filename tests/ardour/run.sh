@@ -7,7 +7,7 @@ plugin=$1 checker=$2 here=$(dirname "$0")
 ardour=$(basename /usr/lib/ardour[0-9]*)
 project=$HOME/project
 
-unset DISPLAY
+export DISPLAY=none # if it were unset, JUCE would try :0, which is someone else's
 export LXVST_PATH=$(dirname "$plugin") LV2_PATH=$HOME/none LADSPA_PATH=$HOME/none VST3_PATH=$HOME/none
 install -D "$here/signal.lua" "$HOME/.config/$ardour/scripts/signal.lua"
 

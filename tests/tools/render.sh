@@ -5,7 +5,7 @@ trap 'echo "failed at line $LINENO"' ERR
 
 tool=$1 plugin=$2
 cd "$HOME"
-unset DISPLAY
+export DISPLAY=none # if it were unset, JUCE would try :0, which is someone else's
 
 "$tool" "$plugin" --out gentle.wav --program Default | grep 'Program *Default'
 "$tool" "$plugin" --in gentle.wav --out result.wav --program Smash | grep 'Gain reduction *up to 1.00'
