@@ -27,12 +27,26 @@ for action in create reopen; do
         "$ardour-lua" "$here/project.lua" "$action" "$project"
 done
 
+# On a busy machine, Ardour may wait for its disk thread for ever as an export starts, even with no plug-in loaded.
+export_snapshot() {
+    local attempt status
+
+    for attempt in 1 2 3 4 5; do
+        timeout --kill-after=5 20 "$ardour-export" -b float -o "$HOME/$1.wav" "$project" "$1" && return
+        status=$?
+        ((status == 124)) || break
+        echo "Export $attempt of $1 timed out"
+    done
+
+    return $status
+}
+
 # An export needs a range, which Lua cannot add.
 range='<Location id="9999" name="session" start="0" end="72000" flags="IsSessionRange" locked="0" cue="0"/>'
 
 for snapshot in dry wet; do
     sed -i "s|<Locations/>|<Locations>$range</Locations>|" "$project/$snapshot.ardour"
-    "$ardour-export" -b float -o "$HOME/$snapshot.wav" "$project" "$snapshot"
+    export_snapshot "$snapshot"
 done
 
 "$checker" "$plugin" "$HOME/dry.wav" "$HOME/wet.wav"
