@@ -41,9 +41,6 @@ NativeWindow::NativeWindow (const std::string& title, Size size) : state (std::m
     if (display == nullptr)
         throw std::runtime_error ("cannot open the display");
 
-    // An editor that was closed under a menu goes a little later, and then finds its window gone. Xlib would exit.
-    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-
     state->window =
         XCreateSimpleWindow (display, DefaultRootWindow (display), 40, 40, size.width, size.height, 0, 0, 0);
     state->closeRequest = XInternAtom (display, "WM_DELETE_WINDOW", False);
