@@ -51,6 +51,13 @@ private:
     const juce::Colour ink { 0xfff4eedc }; // the ivory of the panel
     const juce::Font font { loadEmbeddedFont().withHeight (15.0f) };
 };
+
+/** A combo box reports only changes, so this makes one of a pick of the item that it already shows. */
+void selectAfresh (juce::ComboBox& box, int id)
+{
+    box.setSelectedId (0, juce::dontSendNotification);
+    box.setSelectedId (id);
+}
 } // namespace
 
 PresetManager::PresetManager (BaseProcessor& owner) : processor (owner), look (std::make_unique<CompactLook>())
@@ -61,6 +68,13 @@ PresetManager::PresetManager (BaseProcessor& owner) : processor (owner), look (s
     // A combo box keeps the id 0 for "nothing".
     for (int i = 0; i < processor.getNumPrograms(); ++i)
         comboBox.addItem (processor.programs[i].name, processor.programs[i].index + 1);
+
+    for (juce::PopupMenu::MenuItemIterator i (*comboBox.getRootMenu()); i.next();)
+        i.getItem().action = [box = SafePointer<juce::ComboBox> (&comboBox), id = i.getItem().itemID]
+        {
+            if (box != nullptr)
+                selectAfresh (*box, id);
+        };
 
     comboBox.onChange = [this] { onPresetSelected(); };
     addAndMakeVisible (comboBox);
