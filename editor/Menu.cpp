@@ -170,7 +170,7 @@ void Menu::handleResult (int itemId)
 
 void Menu::closeDialogs()
 {
-    infoBox.close();
+    infoBox.reset();
     chooser.reset();
 }
 
@@ -198,8 +198,8 @@ void Menu::showPluginInfo()
 {
     const auto options = juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::NoIcon, Product::name,
                                                                  pluginInfoText (editor->baseProcessor), {}, editor);
-    infoBox.close();
-    infoBox = juce::NativeMessageBox::showScopedAsync (options, nullptr);
+    infoBox.reset();
+    infoBox = std::make_unique<InfoBox> (options);
 }
 
 void Menu::savePreset()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "InfoBox.h"
 
 #include <memory>
 
@@ -50,7 +50,7 @@ private:
     const juce::String settingsPath;
 
     // On Windows these run on threads of their own, which must not outlive the editor: the host may unload us next.
-    juce::ScopedMessageBox infoBox;
+    std::unique_ptr<InfoBox> infoBox;
     std::unique_ptr<juce::FileChooser> chooser;
 };
 
