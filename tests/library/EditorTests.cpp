@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace QLA;
 using namespace std::chrono_literals;
@@ -15,7 +16,7 @@ namespace
 {
 constexpr Point gainKnob { 279, 70 }, ratioKnob { 382, 70 }, outputKnob { 686, 70 }, limitSwitch { 175, 50 };
 constexpr Point banner { 60, 135 }, presetBox { 560, 130 }, bareFaceplate { 130, 100 }, productName { 940, 60 };
-constexpr Point firstReductionLamp { 745, 66 };
+constexpr Point firstReductionLamp { 745, 66 }, smashInList { presetBox.x, 142 + 4 * 20 + 10 };
 
 // How far down the settings menu each row's middle lies.
 constexpr int guiSizeRow = 57, updatesRow = 89, manualRow = 111, infoRow = 165, savePresetRow = 187;
@@ -109,6 +110,31 @@ protected:
 
     void choose (int row) { click (pointAtRow (row)); }
 
+    void openPresetList()
+    {
+        enterMenu (smashInList, [this] { click (presetBox); });
+    }
+
+    void openInfoBox()
+    {
+        choose (infoRow);
+        plugin.runEditor (500ms);
+    }
+
+    /** Closes the editor, and waits for longer than JUCE would put off deleting it. */
+    void closeAndWait (bool sendsIdleCalls)
+    {
+        plugin.closeEditor();
+
+        for (int i = 0; i < 20; ++i)
+        {
+            if (sendsIdleCalls)
+                plugin.dispatch (effEditIdle);
+
+            std::this_thread::sleep_for (20ms);
+        }
+    }
+
     testing::AssertionResult hasOpened (const std::string& expected)
     {
         const auto log = Desktop::openedLog();
@@ -123,7 +149,6 @@ protected:
     }
 };
 
-/** These need a machine that keeps up with a hand, which the emulated one does not. */
 using Pointer = Editor;
 } // namespace
 
@@ -203,13 +228,49 @@ TEST_F (Pointer, ClosingInMidDragEndsTheLinkAndTheGesture)
 
 TEST_F (Pointer, APresetAppliesEvenBeforeAnyAudio)
 {
-    const Point smash { presetBox.x, 142 + 4 * 20 + 10 };
-    enterMenu (smash, [this] { click (presetBox); });
-    click (smash);
+    openPresetList();
+    click (smashInList);
     EXPECT_TRUE (eventually ([this] { return plugin.getControls() == smashValues; }));
 
     plugin.dispatch (effSetProgram, 0, 0);
     EXPECT_EQ (plugin.getControls(), smashValues) << "the host's first request is still ignored";
+}
+
+TEST_F (Pointer, EveryPickAppliesItsPresetOnceAndADismissedListChangesNothing)
+{
+    // The second time, the selector already shows it.
+    for (int pick = 1; pick <= 2; ++pick)
+    {
+        openPresetList();
+        click (smashInList);
+        EXPECT_TRUE (eventually ([this] { return plugin.getControls() == smashValues; })) << "pick " << pick;
+        plugin.runEditor (200ms);
+        EXPECT_EQ (takeNotices().size(), smashValues.size()) << "pick " << pick;
+
+        plugin.setParameter (gainParameter, 0.0f);
+    }
+
+    // Along a line through the name. A repaint may round each pixel one step differently.
+    constexpr int nameWidth = 55;
+    const auto inkInName = [this]
+    {
+        int ink = 0;
+
+        for (int x = presetBox.x - nameWidth; x < presetBox.x; ++x)
+            ink += pixelAt ({ x, presetBox.y }) & 0xff;
+
+        return ink;
+    };
+
+    const auto ink = inkInName();
+    const auto belowList = pixelAt (smashInList);
+
+    openPresetList();
+    click (bareFaceplate);
+    EXPECT_TRUE (eventually ([&] { return pixelAt (smashInList) == belowList; }));
+    plugin.runEditor (200ms);
+    EXPECT_EQ (takeNotices(), Notices {});
+    EXPECT_NEAR (inkInName(), ink, nameWidth);
 }
 
 TEST_F (Pointer, AnInterfaceSizeResizesTheWindowAndIsRemembered)
@@ -250,6 +311,12 @@ TEST_F (Pointer, TheProductNameShowsTheAboutOverlayAndAClickHidesIt)
 
 TEST_F (Pointer, LinksLeadToTheWebSiteAndAnInstalledManualComesFirst)
 {
+#ifdef _WIN32
+    // A run that was stopped may have left its manual there.
+    const auto vendorFolder = fs::path (std::getenv ("ProgramFiles")) / "Quillane Audio";
+    fs::remove_all (vendorFolder);
+#endif
+
     click (banner);
     EXPECT_TRUE (hasOpened (KV3_WEB_SITE));
 
@@ -260,7 +327,6 @@ TEST_F (Pointer, LinksLeadToTheWebSiteAndAnInstalledManualComesFirst)
     EXPECT_TRUE (hasOpened (KV3_WEB_SITE "/files/content/products/fennrow-kv-3/QuillaneAudio_Fennrow KV-3_Manual.pdf"));
 
 #ifdef _WIN32
-    const auto vendorFolder = fs::path (std::getenv ("ProgramFiles")) / "Quillane Audio";
     const auto manual = vendorFolder / "Manuals" / "Fennrow KV-3.pdf";
     fs::create_directories (manual.parent_path());
     std::ofstream (manual) << "%PDF";
@@ -297,14 +363,8 @@ TEST_F (Pointer, TheHostMayCloseTheEditorWithAnythingOpen)
 {
     const std::function<void()> openers[] {
         [this] { pointAtRow (guiSizeRow); },
-        [this] {
-            enterMenu ({ presetBox.x, 200 }, [this] { click (presetBox); });
-        },
-        [this]
-        {
-            choose (infoRow);
-            plugin.runEditor (500ms);
-        },
+        [this] { openPresetList(); },
+        [this] { openInfoBox(); },
         [this]
         {
             choose (savePresetRow);
@@ -312,11 +372,14 @@ TEST_F (Pointer, TheHostMayCloseTheEditorWithAnythingOpen)
         },
     };
 
-    for (const auto& openSomething : openers)
+    for (const auto sendsIdleCalls : { false, true })
     {
-        openSomething();
-        plugin.closeEditor();
-        open();
+        for (const auto& openSomething : openers)
+        {
+            openSomething();
+            closeAndWait (sendsIdleCalls);
+            open();
+        }
     }
 
     // The same while the information box is still on its way.
@@ -336,8 +399,20 @@ TEST_F (Pointer, TheHostMayCloseTheEditorWithAnythingOpen)
     click (limitSwitch);
     EXPECT_EQ (plugin.getParameter (limitParameter), 0.0f);
 
-#ifdef _WIN32
-    // Here the box has a thread that runs our code, and the host is about to unload that code.
-    openers[2]();
-#endif
+    // The host is about to unload our code, which on Windows the box runs on a thread of its own.
+    openInfoBox();
+}
+
+TEST_F (Pointer, TheHostMayCloseOneEditorWhileAnotherShowsItsInformationBox)
+{
+    HostedPlugin other (pluginPath);
+    other.openEditor();
+
+    // The newer window lies on top.
+    plugin.closeEditor();
+    open();
+    openInfoBox();
+
+    other.closeEditor();
+    plugin.runEditor (400ms);
 }
