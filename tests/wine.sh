@@ -21,16 +21,22 @@ exec 9> "$WINEPREFIX/lock"
 flock 9
 trap '"$WINESERVER" --kill || true; "$WINESERVER" --wait' EXIT
 
-if [ ! -f "$WINEPREFIX/ready" ]; then
+# A finished prefix holds a copy of the settings that it was made with. Any other is made again.
+settings=$root/tests/stand-ins/wine.reg
+
+if ! cmp --silent "$settings" "$WINEPREFIX/ready"; then
+    rm -f "$WINEPREFIX/ready"
+    find "$WINEPREFIX" -mindepth 1 ! -name lock -delete
+
     # Wine would link the user's folders to those in the sandbox's home, which is soon gone.
     HOME=$WINEPREFIX/nowhere "$WINELOADER" wineboot --init
-    "$WINELOADER" regedit /S "$root/tests/stand-ins/wine.reg"
+    "$WINELOADER" regedit /S "$settings"
 
     # Under the emulator, pop-ups would stall while they wait for this service.
     [ "$architecture" != x86 ] || "$WINELOADER" reg delete 'HKLM\System\CurrentControlSet\Services\RpcSs' /f
 
     "$WINESERVER" --wait
-    touch "$WINEPREFIX/ready"
+    cp "$settings" "$WINEPREFIX/ready"
 fi
 
 "$WINELOADER" "$@"
